@@ -1,0 +1,204 @@
+// What the server store adds: one way to name a database, copies between stores, a role that
+// may only read, and a connection the server drops in the middle of a read.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "BaseTemporaire.h"
+#include "FluxEnPause.h"
+#include "mvdb/NomBase.h"
+#include "mvdb/TheClient.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(NomBase, APathIsAFileAUriOrKeywordsAServerAndPasswordsNeverShow) {
+    struct Cas {
+        const char* nom;
+        bool serveur;
+        const char* affichable;
+    };
+    const Cas cas[] = {
+        {"/srv/ardoise/base.db", false, "/srv/ardoise/base.db"},
+        {"base=1.db", false, "base=1.db"},
+        {"postgresql://lecteur:s3cret@serveur/bureau", true,
+         "postgresql://lecteur:*****@serveur/bureau"},
+        {"postgres://serveur:5432/bureau?password=s3cret&sslmode=require", true,
+         "postgres://serveur:5432/bureau?password=*****&sslmode=require"},
+        {"postgresql://lecteur@serveur/bureau", true, "postgresql://lecteur@serveur/bureau"},
+        {"host=serveur dbname=bureau password='a b' user=x", true,
+         "host=serveur dbname=bureau password=***** user=x"},
+        {"dbname=bureau password=s3cret", true, "dbname=bureau password=*****"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(mvdb::designeServeur(c.nom), c.serveur) << c.nom;
+        EXPECT_EQ(mvdb::nomAffichable(c.nom), c.affichable) << c.nom;
+    }
+}
+
+TEST(NomBase, AFailedConnectionNamesTheDatabaseWithoutItsPassword) {
+    const dba::Erreur erreur = erreurDe(
+        [] { dba::TheClient("postgresql://lecteur:s3cret@/absente?host=/nulle-part&port=1"); });
+    EXPECT_EQ(erreur.numero(), dba::ErrStockage);
+    EXPECT_THAT(erreur.texte(), HasSubstr("postgresql://lecteur:*****@/absente"));
+    EXPECT_THAT(erreur.texte(), Not(HasSubstr("s3cret")));
+}
+
+const char* const Donnees =
+    "{\"file\":\"ACCORD\",\"id\":\"00001001\",\"record\":[\"041\",\"\",\"\",\"\",\"19845\","
+    "\"21700\"]}\n"
+    "{\"file\":\"ACCORD\",\"id\":\"00001002\",\"record\":[\"042\",\"\",\"\",\"\",\"19845\","
+    "[\"21700\",\"21731\"]]}\n"
+    "{\"file\":\"ACCORD\",\"id\":\"00002001\",\"record\":[\"041\",\"\",\"\",\"\",\"\",\"\"]}\n"
+    "{\"file\":\"ACCORD\",\"id\":\"10\",\"record\":[\"\\u00e9t\\u00e9\"]}\n"
+    "{\"file\":\"ACCORD\",\"id\":\"9\",\"record\":[\"\\u00e9\"]}\n"
+    "{\"file\":\"DICT ACCORD\",\"id\":\"DateFinAccord\",\"record\":[\"D\",\"6\",\"\",\"\",\"R\"]}"
+    "\n";
+
+mvdb::Base baseDe(const std::string& nom, const std::string& lignes) {
+    auto base = mvdb::Base::creer(nom);
+    std::istringstream flux(lignes);
+    base.importer(flux);
+    base.declarerIndex("ACCORD", "DateFinAccord");
+    return base;
+}
+
+std::string exportDe(const mvdb::Base& base) {
+    std::ostringstream flux;
+    base.exporter(flux);
+    return flux.str();
+}
+
+const char* const PhraseIndexee =
+    "SSELECT ACCORD AVEC DateFinAccord >= \"21700\" AND AVEC DateFinAccord <= \"21731\" "
+    "PAR DateFinAccord";
+
+// The copy's path goes through the database the tests run on: a server database when they
+// run against the server, another file otherwise.
+TEST(Copie, FileToTheTestStoreAndBackGivesAnIdenticalExportIndexesIncluded) {
+    const LieuEssai fichiers(true);
+    const LieuEssai essai;
+    mvdb::Base depart = baseDe(fichiers.nom("depart.db"), Donnees);
+    const std::string milieu = essai.nom("milieu");
+    const std::string retour = fichiers.nom("retour.db");
+    {
+        auto creee = mvdb::Base::creer(milieu);
+        depart.copierDans(creee);
+    }
+    auto copie = mvdb::Base::ouvrir(milieu, mvdb::Mode::LectureSeule);
+    {
+        auto creee = mvdb::Base::creer(retour);
+        copie.copierDans(creee);
+    }
+    auto arrivee = mvdb::Base::ouvrir(retour, mvdb::Mode::LectureSeule);
+    EXPECT_EQ(exportDe(arrivee), exportDe(depart));
+    EXPECT_EQ(exportDe(copie), exportDe(depart));
+    for (mvdb::Base* base : {&copie, &arrivee}) {
+        EXPECT_EQ(base->index("ACCORD"), std::vector<std::string>{"DateFinAccord"});
+        EXPECT_EQ(cles(*base, PhraseIndexee), (std::vector<std::string>{"00001001", "00001002"}));
+        // Byte order of keys, numbers compared as numbers in key clauses.
+        EXPECT_EQ(cles(*base, "SSELECT ACCORD"),
+                  (std::vector<std::string>{"00001001", "00001002", "00002001", "10", "9"}));
+        EXPECT_EQ(cles(*base, "SSELECT ACCORD AVEC 0 >= \"9\" AND AVEC 0 <= \"1001\""),
+                  (std::vector<std::string>{"00001001", "10", "9"}));
+        EXPECT_EQ(cles(*base, "SSELECT ACCORD AVEC 6 = \"\""),
+                  (std::vector<std::string>{"00002001", "10", "9"}));
+    }
+}
+
+TEST(Copie, RefusesADestinationThatIsNotEmpty) {
+    BaseTemporaire source;
+    BaseTemporaire destination;
+    source.importer(Donnees);
+    destination.importer(Donnees);
+    EXPECT_EQ(erreurDe([&] { source.base().copierDans(destination.base()); }).numero(),
+              dba::ErrArgument);
+}
+
+// On both stores: the second import waits for the first to end, then runs whole.
+TEST(ImportsSimultanes, TwoImportsAtOnceRunOneAfterTheOther) {
+    BaseTemporaire base;
+    base.importer(ligneJson("A", "K", std::vector<std::string>{"0"}));
+    auto premiere = mvdb::Base::ouvrir(base.chemin(), mvdb::Mode::LectureEcriture);
+    auto seconde = mvdb::Base::ouvrir(base.chemin(), mvdb::Mode::LectureEcriture);
+    std::thread autre;
+    std::atomic<bool> secondeFinie = false;
+    dba::Erreur erreurSeconde(0, "aucune erreur");
+    const auto ligne = [](const char* cle, const char* valeur) {
+        return ligneJson("A", cle, std::vector<std::string>{valeur});
+    };
+    FluxEnPause flux({ligne("K", "1"), ligne("P", "1")}, 1, [&] {
+        autre = std::thread([&] {
+            std::istringstream lignes(ligne("K", "2") + ligne("S", "2"));
+            erreurSeconde = erreurDe([&] { seconde.importer(lignes); });
+            secondeFinie = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(secondeFinie) << "la seconde importation n'a pas attendu la première";
+    });
+    std::istream entree(&flux);
+    premiere.importer(entree);
+    autre.join();
+    EXPECT_EQ(erreurSeconde.numero(), 0u) << erreurSeconde.texte();
+    EXPECT_EQ(lisible(base.base().selectionner("SSELECT A", "0 1")), "K,2 | P,1 | S,2");
+}
+
+std::string nomServeur(const BaseTemporaire& base) {
+    const std::string& chemin = base.chemin();
+    return chemin.substr(chemin.rfind("dbname=") + 7);
+}
+
+TEST(Serveur, ARoleWithSelectOnlyReadsEverythingAndIsRefusedImport) {
+    BaseTemporaire base;
+    if (!base.surServeur()) {
+        GTEST_SKIP() << "sur le serveur seulement";
+    }
+    base.importer(Donnees);
+    const std::string nom = nomServeur(base);
+    const std::string role = "lecteur_" + nom;
+    base.lieu().administrer(nom, "CREATE ROLE " + role + " LOGIN");
+    base.lieu().administrer(nom, "GRANT USAGE ON SCHEMA mvdb TO " + role +
+                                     "; GRANT SELECT ON ALL TABLES IN SCHEMA mvdb TO " + role);
+    const std::string lecteur = base.chemin() + " user=" + role;
+    dba::TheClient client(lecteur);
+    EXPECT_EQ(client.base()->OuvrirFichier("ACCORD")->LireEnreg("9")(1), "é");
+    auto lecture = mvdb::Base::ouvrir(lecteur, mvdb::Mode::LectureSeule);
+    EXPECT_EQ(cles(lecture, PhraseIndexee), (std::vector<std::string>{"00001001", "00001002"}));
+    EXPECT_EQ(exportDe(lecture), base.exporter());
+
+    auto ecriture = mvdb::Base::ouvrir(lecteur, mvdb::Mode::LectureEcriture);
+    std::istringstream lignes(Donnees);
+    const dba::Erreur erreur = erreurDe([&] { ecriture.importer(lignes); });
+    EXPECT_EQ(erreur.numero(), dba::ErrStockage);
+    EXPECT_THAT(erreur.texte(), HasSubstr("« " + role + " » n'a que le droit de lire"));
+}
+
+TEST(Serveur, AReadViewCutByTheServerFailsInFrenchAndTheNextReadConnectsAgain) {
+    BaseTemporaire base;
+    if (!base.surServeur()) {
+        GTEST_SKIP() << "sur le serveur seulement";
+    }
+    base.importer(Donnees);
+    dba::TheClient client(base.chemin());
+    const auto fichier = client.base()->OuvrirFichier("ACCORD");
+    {
+        const auto vue = client.base()->FigerLecture();
+        EXPECT_EQ(fichier->LireEnreg("9")(1), "é");
+        base.lieu().administrer(
+            nomServeur(base),
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND state LIKE 'idle in transaction%'");
+        const dba::Erreur erreur = erreurDe([&] { fichier->LireEnreg("9"); });
+        EXPECT_EQ(erreur.numero(), dba::ErrStockage);
+        EXPECT_THAT(erreur.texte(), HasSubstr("la connexion au serveur a été perdue"));
+    }
+    EXPECT_EQ(fichier->LireEnreg("9")(1), "é");
+}
+
+}  // namespace
