@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -19,38 +18,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-TEST(NomBase, APathIsAFileAUriOrKeywordsAServerAndPasswordsNeverShow) {
-    struct Cas {
-        const char* nom;
-        bool serveur;
-        const char* affichable;
-    };
-    const Cas cas[] = {
-        {"/srv/ardoise/base.db", false, "/srv/ardoise/base.db"},
-        {"base=1.db", false, "base=1.db"},
-        {"postgresql://lecteur:s3cret@serveur/bureau", true,
-         "postgresql://lecteur:*****@serveur/bureau"},
-        {"postgres://serveur:5432/bureau?password=s3cret&sslmode=require", true,
-         "postgres://serveur:5432/bureau?password=*****&sslmode=require"},
-        {"postgresql://lecteur@serveur/bureau", true, "postgresql://lecteur@serveur/bureau"},
-        {"host=serveur dbname=bureau password='a b' user=x", true,
-         "host=serveur dbname=bureau password=***** user=x"},
-        {"dbname=bureau password=s3cret", true, "dbname=bureau password=*****"},
-    };
-    for (const Cas& c : cas) {
-        EXPECT_EQ(mvdb::designeServeur(c.nom), c.serveur) << c.nom;
-        EXPECT_EQ(mvdb::nomAffichable(c.nom), c.affichable) << c.nom;
-    }
-}
-
-TEST(NomBase, AFailedConnectionNamesTheDatabaseWithoutItsPassword) {
-    const dba::Erreur erreur = erreurDe(
-        [] { dba::TheClient("postgresql://lecteur:s3cret@/absente?host=/nulle-part&port=1"); });
-    EXPECT_EQ(erreur.numero(), dba::ErrStockage);
-    EXPECT_THAT(erreur.texte(), HasSubstr("postgresql://lecteur:*****@/absente"));
-    EXPECT_THAT(erreur.texte(), Not(HasSubstr("s3cret")));
-}
 
 const char* const Donnees =
     "{\"file\":\"ACCORD\",\"id\":\"00001001\",\"record\":[\"041\",\"\",\"\",\"\",\"19845\","
@@ -156,6 +123,67 @@ std::string nomServeur(const BaseTemporaire& base) {
     return chemin.substr(chemin.rfind("dbname=") + 7);
 }
 
+// The name of the test cluster's socket folder, as the connection strings give it.
+std::string dossierServeur(const BaseTemporaire& base) {
+    const std::string& chemin = base.chemin();
+    const std::size_t debut = chemin.find("host=") + 5;
+    return chemin.substr(debut, chemin.find(' ', debut) - debut);
+}
+
+const char* const MotDePasseJuste = "Juste/Mot@De?Passe";
+
+// Refusals of the server come with their state code, and the library's own failures with a
+// text: each is told in French, naming the database without its password.
+TEST(Serveur, ConnectionFailuresAreToldInFrenchWithoutThePassword) {
+    BaseTemporaire base;
+    if (!base.surServeur()) {
+        GTEST_SKIP() << "sur le serveur seulement";
+    }
+    // The test cluster asks the members of mot_de_passe_exige for their password.
+    const std::string role = "mdp_" + nomServeur(base);
+    base.lieu().administrer(nomServeur(base), "CREATE ROLE " + role + " LOGIN PASSWORD '" +
+                                                  MotDePasseJuste + "' IN ROLE mot_de_passe_exige");
+    const std::string dossier = dossierServeur(base);
+    const std::string avecRole = base.chemin() + " user=" + role;
+    EXPECT_NO_THROW(dba::TheClient(avecRole + " password='" + MotDePasseJuste + "'"));
+    struct Cas {
+        std::string nom;
+        const char* cause;
+    };
+    const Cas cas[] = {
+        {avecRole + " password=Faux/Mot@De?Passe", "le mot de passe est refusé pour ce rôle"},
+        {"postgresql://" + role + ":Faux%2FMot%40De%3FPasse@/" + nomServeur(base) +
+             "?host=" + dossier + "&port=5439",
+         "le mot de passe est refusé pour ce rôle"},
+        {avecRole,
+         "le serveur demande un mot de passe et aucun n'est donné (voir ~/.pgpass, PGPASSFILE ou "
+         "un fichier de service)"},
+        {base.chemin() + " user=role_absent password=Faux",
+         "le serveur refuse ce rôle : il n'existe pas, ou le serveur ne l'admet pas depuis ce "
+         "poste ou sans connexion chiffrée (SSL)"},
+        {"host=" + dossier + " port=5439 user=postgres dbname=base_absente password=Faux",
+         "cette base n'existe pas sur le serveur"},
+        {"host=" + dossier + " port=1 user=postgres dbname=x password=Faux",
+         "aucun serveur n'accepte de connexion sur ce socket et ce port (serveur arrêté, ou autre "
+         "dossier ou port)"},
+        {"host=127.0.0.1 port=1 user=postgres dbname=x password=Faux",
+         "aucun serveur n'accepte de connexion à cette adresse et sur ce port (serveur arrêté, ou "
+         "autre hôte ou port)"},
+        {"host=serveur-absent.invalid user=postgres dbname=x password=Faux",
+         "le nom du serveur est inconnu"},
+        {"postgresql://u:Faux%zz@serveur/x",
+         "la désignation de la base de serveur est mal formée [invalid percent-encoded token: "
+         "\"*****\"]"},
+    };
+    for (const Cas& c : cas) {
+        const dba::Erreur erreur = erreurDe([&] { dba::TheClient client(c.nom); });
+        EXPECT_EQ(erreur.numero(), dba::ErrStockage) << c.nom;
+        EXPECT_EQ(erreur.texte(), "Connexion à la base « " + mvdb::nomAffichable(c.nom) +
+                                      " » impossible : " + c.cause + ".");
+        EXPECT_THAT(erreur.texte(), Not(HasSubstr("Faux")));
+    }
+}
+
 TEST(Serveur, ARoleWithSelectOnlyReadsEverythingAndIsRefusedImport) {
     BaseTemporaire base;
     if (!base.surServeur()) {
@@ -228,7 +256,7 @@ TEST(Serveur, AStatementSentAheadKeepsItsAnswerAndItsFailureShowsAtTheNextStatem
     const dba::Erreur erreur = erreurDe([&] { nombre("SELECT 6::bigint"); });
     EXPECT_EQ(erreur.numero(), dba::ErrStockage);
     EXPECT_THAT(erreur.texte(), HasSubstr("Accès à la base « essai » impossible"));
-    EXPECT_THAT(erreur.texte(), HasSubstr("division"));
+    EXPECT_THAT(erreur.texte(), HasSubstr("(code 22012)"));
     connexion.commander("ROLLBACK");
 
     connexion.envoyer("double", "SELECT $1::bigint * 2", {P::entier(1)});
@@ -242,7 +270,8 @@ TEST(Serveur, AStatementSentAheadKeepsItsAnswerAndItsFailureShowsAtTheNextStatem
 }
 
 // The server's indexes hold values of about 2,700 bytes at most; a file holds any. The server
-// refuses a longer indexed value in French and keeps nothing of the import.
+// refuses a longer indexed value, or a longer key, in French, says which, and keeps nothing
+// of the import.
 TEST(Serveur, AnIndexedValueBeyondTheServersLimitIsRefusedInFrenchAndNothingIsKept) {
     BaseTemporaire base;
     if (!base.surServeur()) {
@@ -250,17 +279,31 @@ TEST(Serveur, AnIndexedValueBeyondTheServersLimitIsRefusedInFrenchAndNothingIsKe
     }
     base.importer(ligneJson("A", "K", std::vector<std::string>{"court"}));
     base.base().declarerIndex("A", "1");
-    // Letters drawn at random: a repeated one would be compressed under the limit.
-    std::minstd_rand hasard(7);
-    std::string longue(3000, ' ');
-    for (char& lettre : longue) {
-        lettre = static_cast<char>('a' + hasard() % 26);
-    }
     std::istringstream lignes(ligneJson("A", "L", std::vector<std::string>{"x"}) +
-                              ligneJson("A", "M", std::vector<std::string>{longue}));
+                              ligneJson("A", "M", std::vector<std::string>{texteAuHasard(3000)}));
     const dba::Erreur erreur = erreurDe([&] { base.base().importer(lignes); });
     EXPECT_EQ(erreur.numero(), dba::ErrStockage);
     EXPECT_THAT(erreur.texte(), HasSubstr("une valeur indexée dépasse la taille que le serveur"));
+    EXPECT_EQ(lisible(base.base().selectionner("SSELECT A", "0 1")), "K,court");
+}
+
+TEST(Serveur, AKeyBeyondTheServersLimitIsRefusedAsAKeyAndAFileTakesIt) {
+    BaseTemporaire base;
+    base.importer(ligneJson("A", "K", std::vector<std::string>{"court"}));
+    const std::string cle = texteAuHasard(3000);
+    std::istringstream lignes(ligneJson("A", "L", std::vector<std::string>{"x"}) +
+                              ligneJson("A", cle, std::vector<std::string>{"long"}));
+    const dba::Erreur erreur = erreurDe([&] { base.base().importer(lignes); });
+    if (!base.surServeur()) {
+        EXPECT_EQ(erreur.numero(), 0U) << erreur.texte();
+        EXPECT_EQ(cles(base.base(), "SSELECT A"), (std::vector<std::string>{"K", "L", cle}));
+        return;
+    }
+    EXPECT_EQ(erreur.numero(), dba::ErrStockage);
+    EXPECT_THAT(erreur.texte(),
+                HasSubstr("impossible : la clé d'un enregistrement dépasse la taille que le "
+                          "serveur admet pour une clé (environ 2 700 octets"));
+    EXPECT_THAT(erreur.texte(), Not(HasSubstr("valeur indexée")));
     EXPECT_EQ(lisible(base.base().selectionner("SSELECT A", "0 1")), "K,court");
 }
 
