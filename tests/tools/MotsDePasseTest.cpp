@@ -2,6 +2,7 @@
 // bytes, which any user of the machine reads in /proc while they run, and never show it.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -156,6 +157,67 @@ TEST_F(MotsDePasseSurFichier, HostileNamesShowNoPartOfTheirPasswordInEitherTool)
                     << execution.erreurs.toStdString();
             }
         }
+    }
+}
+
+// A tool run in `dossier` with LigneAuDemarrage.cpp preloaded: its error stream starts with
+// what /proc showed of its arguments when the libraries it links started. Every server it
+// might try by default is absent.
+essai::Execution LancerVu(const QString& dossier, const QString& chemin,
+                          const QStringList& arguments) {
+    QProcess programme;
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    essai::Preparer(programme, {{"LD_PRELOAD", ARDOINE_LIGNE_AU_DEMARRAGE},
+                                // A sanitizer's runtime accepts another library loaded before it.
+                                {"ASAN_OPTIONS",
+                                 asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0"},
+                                {"PGHOST", "/nulle-part"}});
+    programme.setWorkingDirectory(dossier);
+    programme.start(chemin, arguments);
+    EXPECT_TRUE(programme.waitForStarted());
+    return essai::Fin(programme);
+}
+
+// Every spelling of a password: masked in the argument bytes before any library the tools
+// link has started, never shown, never the name of a file. A server address misspelled is
+// the command line's mistake, not a file's name.
+TEST(SecretsAuDemarrageSurFichier, EverySpellingIsMaskedBeforeTheLibrariesStartAndNoneMakesAFile) {
+    struct Cas {
+        const char* nom;
+        int codeCreation;
+    };
+    const Cas cas[] = {
+        {"postgresql://lecteur:SecretUn@%2Fnulle-part:1/bureau", 1},
+        {"postgresql://lecteur:SecretDeux", 1},
+        {"dbname=bureau password=SecretTrois SecretQuatre", 1},
+        {"sslmode=disable password=SecretCinq", 1},
+        {"POSTGRESQL://lecteur:SecretSix@serveur/bureau", 2},
+        {"postgresql:/lecteur:SecretSept@serveur/bureau", 2},
+    };
+    QTemporaryDir dossier;
+    for (const Cas& c : cas) {
+        const QString nom = QString::fromUtf8(c.nom);
+        const essai::Execution creation =
+            LancerVu(dossier.path(), QStringLiteral(ARDOINE_DB_PROGRAMME), {"create", nom});
+        const essai::Execution explication = LancerVu(
+            dossier.path(), QStringLiteral(ARDOINE_DEMO),
+            {"explique", "--db", nom, "--entite", "041", "--mois", "2026-12", "--aide", "00185"});
+        EXPECT_EQ(creation.code, c.codeCreation) << creation.erreurs.toStdString();
+        EXPECT_EQ(explication.code, 2) << explication.erreurs.toStdString();
+        for (const essai::Execution& execution : {creation, explication}) {
+            EXPECT_TRUE(execution.erreurs.startsWith("ligne au démarrage : "))
+                << execution.erreurs.toStdString();
+            EXPECT_FALSE((execution.sortie + execution.erreurs).contains("Secret"))
+                << execution.erreurs.toStdString();
+            EXPECT_EQ(Avertissements(execution.erreurs), 1) << execution.erreurs.toStdString();
+        }
+        if (c.codeCreation == 2) {
+            EXPECT_TRUE(creation.erreurs.contains(" » n'est ni un fichier ni un serveur : "))
+                << creation.erreurs.toStdString();
+        }
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList())
+            << nom.toStdString();
     }
 }
 
